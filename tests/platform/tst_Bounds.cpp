@@ -1,19 +1,169 @@
-// What must hold for any number, any count and any environment.
+// What must hold for any text, pattern, number and environment.
 
 #include <sys/stat.h>
 
+#include <QElapsedTimer>
+#include <array>
 #include <cmath>
+#include <limits>
 
+#include "platform/JSONItem.h"
+#include "platform/Mount.h"
+#include "platform/MountTable.h"
 #include "platform/Problems.h"
+#include "platform/RegEx.h"
 #include "platform/SpecialFolder.h"
 #include "support/TemporaryHome.h"
 #include "support/TestRunner.h"
 
 using namespace Qt::Literals::StringLiterals;
+using Outcome = RegExMatch::Outcome;
 
 class tst_Bounds : public QObject {
   Q_OBJECT
  private slots:
+  void orderDigitsAndTextAreKeptAndTheLastOfEqualNamesHolds() {
+    const auto item = JSONItem::parse(
+        " {\"z\" :1,\t\"a\":2,\"m\":[1.10, "
+        "1E+5,-0,\r\n12345678901234567890123],\"a\":[true,null,\"\\ud83d\\ude00\"]} ");
+    QCOMPARE(item.value_or(JSONItem()).ToString(),
+             "{\"z\":1,\"a\":[true,null,\"\xf0\x9f\x98\x80\"],\"m\":[1.10,1E+5,-0,12345678901234567890123]}"_ba);
+  }
+
+  void whatIsNoJsonIsRefused() {
+    const QByteArray many = '[' + "1,"_ba.repeated(1'000'000) + "1]";
+    for (const QByteArray& text :
+         {""_ba, "{} x"_ba, QByteArray("{}\0", 3), "{\"a\":1"_ba, "[1,]"_ba, "[01]"_ba, "[1e400]"_ba, "[1/*x*/]"_ba,
+          "[\"\\ud83d\"]"_ba, "[\"\\ude00\"]"_ba, "[\"\xc0\xaf\"]"_ba, "[\"\xed\xa0\x80\"]"_ba, many}) {
+      QString error;
+      QVERIFY2(!JSONItem::parse(text, &error) && !error.isEmpty(), text.left(20).constData());
+    }
+  }
+
+  void nestingIsHeldTo64() {
+    for (const int depth : {64, 65, 100'000}) {
+      QCOMPARE(JSONItem::parse("["_ba.repeated(depth) + "]"_ba.repeated(depth)).has_value(), depth == 64);
+      const QByteArray objects = "{\"a\":"_ba.repeated(depth) + '1' + "}"_ba.repeated(depth);
+      QCOMPARE(JSONItem::parse(objects).has_value(), depth == 64);
+    }
+  }
+
+  // Ends within the test's time only if each name costs the same, however many came before.
+  void manyMembersAreTakenInLinearTime() {
+    QByteArray text = "{";
+    for (int i = 0; i < 100'000; ++i) text += "\"name" + QByteArray::number(i) + "\":0,";
+    const auto item = JSONItem::parse(text + "\"name7\":\"again\",\"name99999\":\"again\"}");
+    QVERIFY(item);
+    QCOMPARE(item->Count(), 100'000);
+    QCOMPARE(item->Value(7).toText() + item->Value(99'999).toText(), u"againagain"_s);
+  }
+
+  void whatWouldNotBeSeenIsEscaped() {
+    QCOMPARE(JSONItem::text(u"/in\"\\"_s).ToString(), "\"\\/in\\\"\\\\\""_ba);
+    QCOMPARE(JSONItem::text(u"\r\n\t\b\f"_s).ToString(), "\"\\r\\n\\t\\b\\f\""_ba);
+    QCOMPARE(JSONItem::text(u"ä😀"_s).ToString(), "\"\xc3\xa4\xf0\x9f\x98\x80\""_ba);
+    QCOMPARE(JSONItem::text(u"\x7f\u00ad\u200b\u200f\ufeff\uffff"_s).ToString(),
+             "\"\\u007f\\u00ad\xe2\x80\x8b\\u200f\\ufeff\\uffff\""_ba);
+    QCOMPARE(JSONItem::text(QChar(0xd83d)).ToString(), "\"\\ufffd\""_ba);
+  }
+
+  void everyCharacterComesBack() {
+    QString text;
+    for (char32_t c = 0; c < 0x20000; ++c)
+      if (!QChar::isSurrogate(c)) text += QString::fromUcs4(&c, 1);
+    JSONItem object = JSONItem::object();
+    object.set(text, JSONItem::text(text));
+    const auto read = JSONItem::parse(object.ToString());
+    QVERIFY(read && read->find(text));
+    QCOMPARE(read->find(text)->toText(), text);
+  }
+
+  void searchesGiveTheMatchAndItsGroups() {
+    const QString ns(200, u'n'), nm = u"(?:n|m)+?"_s;  // more work than the first, cheap search may do
+    const std::tuple<QString, QString, QStringList> rows[] = {
+        {u"PRÜF"_s, u"die prüfung.TXT"_s, {u"prüf"_s}},
+        {u"(\\d+)-(\\d+)"_s, u"a12-3b"_s, {u"12-3"_s, u"12"_s, u"3"_s}},
+        {u"^old"_s, u"scan old.txt"_s, {}},
+        {u"x*"_s, u"abc"_s, {u""_s}},
+        {u"("_s + nm + u")(\\d)"_s, ns + u'7', {ns + u'7', ns, u"7"_s}},
+        {u"o"_s + nm + u'7', u"_o"_s + ns + u'7', {u"o"_s + ns + u'7'}},
+        {nm + u"\\Q7."_s, ns + u"7."_s, {ns + u"7."_s}},
+        {u"(?x) "_s + nm + u" 7 # seven"_s, ns + u'7', {ns + u'7'}},
+        {u"(n)"_s + nm + u"7_\\1"_s, ns + u"7_n"_s, {ns + u"7_n"_s, u"n"_s}}};
+    for (const auto& [pattern, subject, texts] : rows) {
+      const RegExMatch match = RegEx(pattern).Search(subject);
+      QVERIFY2(match.outcome == (texts.isEmpty() ? Outcome::NoMatch : Outcome::Match), qPrintable(pattern));
+      QCOMPARE(match.texts, texts);
+    }
+  }
+
+  // A search that gives up must never look like "no match", and must give up soon: without a bound these take from
+  // 40 ms to years.
+  void costlyPatternsAreGivenUp() {
+    const QString name = QString(254, u'a') + u'!';
+    for (const QString& pattern : {u"(a+)+$"_s, u"(a|aa)+$"_s, u"[a-z]*[a-z]*[a-z]*[a-z]*[0-9]"_s,
+                                   u"[a-f]{0,30}[a-f]{0,30}[a-f]{0,9}[0-9]"_s, u"(a*)\\1\\1b?[0-9]"_s}) {
+      const RegEx expression(pattern);
+      qint64 bestNs = std::numeric_limits<qint64>::max();
+      for (int i = 0; i < 5; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        QCOMPARE(expression.Search(name).outcome, Outcome::TooCostly);
+        bestNs = std::min(bestNs, timer.nsecsElapsed());
+      }
+      // A hundred times the promise, for machines under load and sanitizers.
+      QVERIFY2(bestNs < 10'000'000, qPrintable(u"%1: %2 ns"_s.arg(pattern).arg(bestNs)));
+    }
+  }
+
+  void patternsThatActOnTheWholeSearchAreBoundedToo() {
+    const RegEx ownBound(u"(*LIMIT_MATCH=4000000000)(a+)+$"_s);
+    QCOMPARE(ownBound.Search(QString(254, u'a') + u'!').outcome, Outcome::TooCostly);
+    const RegEx nestedBrackets(u"\\((?:(?:a|b)|(?R))*\\)"_s);
+    QCOMPARE(nestedBrackets.Search(u"(a(b))"_s).texts, QStringList{u"(a(b))"_s});
+    QCOMPARE(nestedBrackets.Search(u'(' + QString(200, u'a') + u"(b)"_s).outcome, Outcome::TooCostly);
+  }
+
+  void errorsArePlacedInTheGivenPattern() {
+    // The last one would close the program's own group.
+    for (const QString& pattern : {u"ab(c"_s, u"*.txt"_s, u"a)|(b"_s}) {
+      const RegEx expression(pattern);
+      QVERIFY(!expression.isValid() && !expression.errorString().isEmpty());
+      QCOMPARE(expression.errorOffset(), QRegularExpression(pattern).patternErrorOffset());
+      QCOMPARE(expression.Search(pattern).outcome, Outcome::NoMatch);
+    }
+  }
+
+  void aMountPointThatIsMissingIsFound() {
+    const MountTable table(
+        "22 1 8:1 / / rw - ext4 /dev/sda1 rw\n"
+        "30 22 0:40 / /mnt/a\\040b rw,relatime shared:7 master:2 - cifs //server/a rw\n"
+        "31 22 0:41 / /auto/x rw - autofs systemd-1 rw\n"
+        "32 22 0:42 / /auto/y rw - autofs systemd-1 rw\n"
+        "33 32 0:43 / /auto/y rw - nfs4 server:/y rw\n",
+        "# a comment /mnt/no x\nUUID=1 / ext4 defaults 0 1\n//server/p\t/mnt/paper/ cifs noauto 0 0\n"
+        "//server/a /mnt/a\\040b cifs ro 0 0\nUUID=2 none swap sw 0 0\n");
+    // The path, where it was mounted at the last look, and what is missing.
+    const std::array<QByteArray, 3> rows[] = {{"/mnt/a b/in", "/mnt/a b", ""},
+                                              {"/srv/in", "", ""},
+                                              {"/srv/press/in", "/srv/press", "/srv/press"},
+                                              {"/srv/press2", "/srv/press", ""},  // only begins alike
+                                              {"/mnt/a b/in", "/mnt", ""},        // another mount came on top
+                                              {"/mnt/paper", "", "/mnt/paper"},   // in the administrator's table
+                                              {"/auto/x/in", "/auto/x", "/auto/x"},
+                                              {"/auto/y/in", "/auto/y", ""},
+                                              {"/srv/other", "/mnt/a b", ""}};
+    for (const auto& [path, remembered, missing] : rows) QCOMPARE(table.missingFor(path, remembered), missing);
+  }
+
+  void noLoginIsShownOfAnAddress() {
+    for (const auto& [url, shown] : {std::pair(u" smb://host:445/a b "_s, u"smb://host:445/a b"_s),
+                                     {u"davs://me:secret@host/x@y"_s, u"davs://host/x@y"_s},
+                                     {u"sftp://me@host"_s, u"sftp://host"_s},
+                                     {u"me@host"_s, u"me@host"_s}})
+      QCOMPARE(shareForDisplay(url), shown);
+  }
+
   // A date limit is stored as seconds and compared with file dates in nanoseconds; it must not move on the way.
   void secondsReadBackAsTheSameMoment() {
     for (int i = 0; i < 10'000; ++i) {
