@@ -48,6 +48,11 @@ class tst_MountTable : public QObject {
     QTest::newRow("as it is") << u" smb://host:445/a b "_s << u"smb://host:445/a b"_s;
     QTest::newRow("login and password") << u"davs://me:secret@host/x@y"_s << u"davs://host/x@y"_s;
     QTest::newRow("a server alone") << u"sftp://me@host"_s << u"sftp://host"_s;
+    QTest::newRow("a slash in the password") << u"smb://user:pa/s:s@s@server/share"_s << u"smb://server/share"_s;
+    QTest::newRow("a slash before it") << u"smb://user:/pass@server/share"_s << u"smb://server/share"_s;
+    QTest::newRow("more than a port") << u"smb://user:66000/1@server/share"_s << u"smb://server/share"_s;
+    QTest::newRow("a port") << u"smb://host:445/a@b"_s << u"smb://host:445/a@b"_s;
+    QTest::newRow("a numeric server") << u"smb://[fe80::1]/a@b"_s << u"smb://[fe80::1]/a@b"_s;
     QTest::newRow("no address") << u"me@host"_s << u"me@host"_s;
   }
   void whatIsShownOfAnAddress() {
