@@ -161,6 +161,11 @@ class tst_Bounds : public QObject {
     for (const auto& [url, shown] : {std::pair(u" smb://host:445/a b "_s, u"smb://host:445/a b"_s),
                                      {u"davs://me:secret@host/x@y"_s, u"davs://host/x@y"_s},
                                      {u"sftp://me@host"_s, u"sftp://host"_s},
+                                     {u"smb://user:pa/s:s@s@server/share"_s, u"smb://server/share"_s},
+                                     {u"smb://user:/pass@server/share"_s, u"smb://server/share"_s},
+                                     {u"smb://user:66000/1@server/share"_s, u"smb://server/share"_s},
+                                     {u"smb://host:445/a@b"_s, u"smb://host:445/a@b"_s},
+                                     {u"smb://[fe80::1]/a@b"_s, u"smb://[fe80::1]/a@b"_s},
                                      {u"me@host"_s, u"me@host"_s}})
       QCOMPARE(shareForDisplay(url), shown);
   }
